@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts the local PostgreSQL 15 server (Debian's cluster 15/main) on
+# loopback, makes sure the test role and database exist, and prints the
+# connection text the tests read from DARVELO_PG_TEST.
+set -euo pipefail
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+as_postgres() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else sudo -u postgres "$@"; fi; }
+
+cluster() { pg_lsclusters -h 2>/dev/null | awk '$1 == "15" && $2 == "main"'; }
+[ -n "$(cluster)" ] || as_root pg_createcluster 15 main >/dev/null
+case "$(cluster | awk '{print $4}')" in
+  online*) ;;
+  *) as_root pg_ctlcluster 15 main start ;;
+esac
+port=$(cluster | awk '{print $3}')
+psql_admin() { as_postgres psql -p "$port" -qtAX "$@"; }
+[ "$(psql_admin -c "SELECT 1 FROM pg_roles WHERE rolname = 'darvelo'")" = 1 ] ||
+  psql_admin -c "CREATE ROLE darvelo LOGIN PASSWORD 'darvelo' CREATEDB" >/dev/null
+[ "$(psql_admin -c "SELECT 1 FROM pg_database WHERE datname = 'darvelo_test'")" = 1 ] ||
+  as_postgres createdb -p "$port" -O darvelo darvelo_test
+echo "postgresql://darvelo:darvelo@127.0.0.1:$port/darvelo_test"

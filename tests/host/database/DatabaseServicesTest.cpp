@@ -1,0 +1,208 @@
+// The query services on real databases: parameters, dates, refresh, names,
+// read-only sessions and failures.
+
+#include "DemoDatabases.h"
+
+#include "host/HostError.h"
+#include "host/QueryServices.h"
+#include "host/TParams.h"
+#include "host/TnClientDataSet.h"
+#include "host/TnDMSQLDataSet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace host;
+
+namespace {
+
+class DatabaseServicesTest : public ::testing::TestWithParam<SqlDialect> {
+protected:
+    void SetUp() override
+    {
+        auto& demo = host::testing::DemoDatabases::instance();
+        QString text = demo.sqliteConnection();
+        if (GetParam() == SqlDialect::PostgreSQL) {
+            DARVELO_REQUIRE_POSTGRES();
+            text = demo.postgresConnection(QStringLiteral("darvelo_database_test"));
+        }
+        services = std::make_unique<TnDMSQLDataSet>(ConnectionText::parse(text));
+    }
+
+    std::unique_ptr<TnDMSQLDataSet> services;
+};
+
+std::string dialectName(const ::testing::TestParamInfo<SqlDialect>& info)
+{
+    return info.param == SqlDialect::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+int countOf(TnClientDataSet& data)
+{
+    return data.Fields(0).AsInteger();
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Databases, DatabaseServicesTest,
+                         ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL), dialectName);
+
+TEST_P(DatabaseServicesTest, DateParametersKeepTheFirstAndLastDayOfABetween)
+{
+    const QString sql = services->PegarSQL(
+        QStringLiteral("SELECT COUNT(*) FROM PeriodoCalculo WHERE Compet BETWEEN :pIni AND :pFim"));
+    const QDateTime start(QDate(2024, 2, 1), QTime(0, 0));
+    const QDateTime end(QDate(2024, 2, 29), QTime(23, 59, 59, 999));
+    auto asMoments = services->ExecutarSQL(sql, QVariantList{start, end});
+    auto onlyFirstDay = services->ExecutarSQL(sql, QVariantList{QDate(2024, 2, 1), QDate(2024, 2, 1)});
+    auto asText = services->ExecutarSQL(sql, QVariantList{QStringLiteral("2024-02-01"), QStringLiteral("2024-02-29")});
+    EXPECT_GT(countOf(*asMoments), 0);
+    EXPECT_EQ(countOf(*asMoments), countOf(*onlyFirstDay));  // competences are first days
+    EXPECT_EQ(countOf(*asMoments), countOf(*asText));
+}
+
+TEST_P(DatabaseServicesTest, RepeatedAndSurplusParametersAreBoundByName)
+{
+    // :pEmp appears twice; the third value names nothing and is ignored.
+    const QString sql = services->PegarSQL(QStringLiteral(
+        "SELECT COUNT(*) FROM FuncContrato WHERE CodigoEmpresa = :pEmp AND CodigoEmpresa <= :pEmp;"));
+    auto data = services->ExecutarSQL(sql, QVariantList{1, 999, QStringLiteral("sobra")});
+    EXPECT_GT(countOf(*data), 0);
+    RefreshSQL(*data, {2, QStringLiteral("1..3")});
+    auto direct = services->ExecutarSQL(sql, QVariantList{2});
+    EXPECT_EQ(countOf(*data), countOf(*direct));
+
+    TParams params;
+    params.CreateParam(FieldType::Integer, QStringLiteral("PEMP")).valor = 1.0;
+    EXPECT_EQ(countOf(*services->ExecutarSQL(sql, params)), countOf(*services->ExecutarSQL(sql, QVariantList{1})));
+    EXPECT_THROW(services->ExecutarSQL(sql, TParams()), HostError);
+}
+
+TEST_P(DatabaseServicesTest, RefreshKeepsFieldsAndIndexAndFindsNewRows)
+{
+    const QString sql = services->PegarSQL(QStringLiteral(
+        "SELECT CodigoEmpresa, CodigoFuncContr, DataAdm FROM FuncContrato WHERE CodigoEmpresa = :pEmp ORDER BY 2"));
+    auto data = services->ExecutarSQL(sql, QVariantList{1});
+    data->SetIndexFieldNames(QStringLiteral("codigoempresa;CODIGOFUNCCONTR"));
+    ASSERT_TRUE(data->FindKey({1, 100}));
+    EXPECT_EQ(data->FieldByName(QStringLiteral("DATAADM")).DataType(), FieldType::Date);
+    RefreshSQL(*data, {2});
+    EXPECT_EQ(data->GetIndexFieldNames(), QStringLiteral("codigoempresa;CODIGOFUNCCONTR"));
+    EXPECT_FALSE(data->FindKey({1, 100}));
+    EXPECT_EQ(data->FieldByName(QStringLiteral("CodigoEmpresa")).AsInteger(), 2);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("DataAdm")).DataType(), FieldType::Date);
+}
+
+TEST_P(DatabaseServicesTest, FieldNamesAndTypesDoNotDependOnTheBackend)
+{
+    auto data = services->ExecutarSQL(services->PegarSQL(QStringLiteral(
+        "SELECT P.CodigoEmpresa, P.Compet, CAST(SUM(P.SALDO) AS NUMERIC(18, 2)) SALDO, COUNT(*) quantos "
+        "FROM PROVISAOFERIAS P GROUP BY P.CodigoEmpresa, P.Compet ORDER BY 1, 2")));
+    ASSERT_FALSE(data->IsEmpty());
+    EXPECT_EQ(data->FieldByName(QStringLiteral("codigoempresa")).DataType(), FieldType::Integer);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("COMPET")).DataType(), FieldType::Date);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("Saldo")).DataType(), FieldType::Float);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("QUANTOS")).DataType(), FieldType::Integer);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("Compet")).AsDate().day(), 1);
+}
+
+TEST_P(DatabaseServicesTest, PegarValorCampoReadsOneValue)
+{
+    const QVariant greatest = services->PegarValorCampo(
+        QStringLiteral("PeriodoCalculo"), QStringLiteral("max(Compet)"),
+        QStringLiteral("CodigoEmpresa = ") + services->ValorParaSQL(1, FieldType::Integer));
+    EXPECT_TRUE(greatest.isValid());
+    const QVariant none = services->PegarValorCampo(QStringLiteral("PeriodoCalculo"), QStringLiteral("max(Compet)"),
+                                                    QStringLiteral("CodigoEmpresa = -5"));
+    EXPECT_FALSE(none.isValid());
+}
+
+TEST_P(DatabaseServicesTest, NothingCanBeWritten)
+{
+    for (const char* sql : {"CREATE TABLE Intrusa (a INTEGER)", "DELETE FROM Evento",
+                            "UPDATE OpcaoSistema SET FORMACALCFER13SAL = 9"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_THROW(services->ExecutarSQL(QString::fromLatin1(sql)), HostError);
+    }
+    auto events = services->ExecutarSQL(QStringLiteral("SELECT COUNT(*) FROM Evento"));
+    EXPECT_GT(countOf(*events), 0);
+}
+
+TEST(DatabaseFailures, MissingOrForeignFilesAndBadTextsAreClearErrors)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("nada.sqlite"));
+    try {
+        TnDMSQLDataSet services(ConnectionText::parse(QStringLiteral("sqlite:") + missing));
+        FAIL() << "a missing database opened";
+    } catch (const HostError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("não encontrado"))) << error.what();
+    }
+    const QString foreign = folder.filePath(QStringLiteral("texto.sqlite"));
+    QFile file(foreign);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_THROW(TnDMSQLDataSet(ConnectionText::parse(QStringLiteral("sqlite:") + foreign)), HostError);
+    EXPECT_THROW(ConnectionText::parse(QStringLiteral("mysql://x")), HostError);
+    EXPECT_THROW(ConnectionText::parse(QStringLiteral("sqlite:")), HostError);
+    EXPECT_THROW(TnDMSQLDataSet::Padrao(), HostError);
+}
+
+TEST(DatabaseFailures, ConnectionTextsNameEveryPart)
+{
+    const ConnectionText pg = ConnectionText::parse(
+        QStringLiteral("postgresql://folha:s%40nha@db.local:6543/empresa?sslmode=disable"));
+    EXPECT_EQ(pg.dialect, SqlDialect::PostgreSQL);
+    EXPECT_EQ(pg.user, QStringLiteral("folha"));
+    EXPECT_EQ(pg.password, QStringLiteral("s@nha"));
+    EXPECT_EQ(pg.host, QStringLiteral("db.local"));
+    EXPECT_EQ(pg.port, 6543);
+    EXPECT_EQ(pg.database, QStringLiteral("empresa"));
+    EXPECT_EQ(pg.options, QStringLiteral("sslmode=disable"));
+    EXPECT_FALSE(pg.describe().contains(QStringLiteral("s@nha")));
+    // Left-out parts fall to libpq's PG... variables.
+    const ConnectionText bare = ConnectionText::parse(QStringLiteral("postgresql:///folha"));
+    EXPECT_TRUE(bare.host.isEmpty());
+    EXPECT_EQ(bare.port, -1);
+    EXPECT_EQ(bare.database, QStringLiteral("folha"));
+    EXPECT_EQ(ConnectionText::parse(QStringLiteral(" sqlite:/tmp/a b.sqlite")).path, QStringLiteral("/tmp/a b.sqlite"));
+}
+
+TEST(DatabaseFailures, ALostPostgresConnectionIsReportedAsSuch)
+{
+    DARVELO_REQUIRE_POSTGRES();
+    auto& demo = host::testing::DemoDatabases::instance();
+    TnDMSQLDataSet services(
+        ConnectionText::parse(demo.postgresConnection(QStringLiteral("darvelo_database_test"))));
+    auto pid = services.ExecutarSQL(QStringLiteral("SELECT pg_backend_pid()"));
+    {
+        QSqlDatabase admin = host::testing::DemoDatabases::adminSession(QStringLiteral("killer"), {});
+        QSqlQuery query(admin);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid->Fields(0).AsInteger())));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killer"));
+    try {
+        services.ExecutarSQL(QStringLiteral("SELECT COUNT(*) FROM Evento"));
+        FAIL() << "a query ran on a terminated session";
+    } catch (const HostError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("perdida"))) << error.what();
+    }
+}
+
+TEST(DatabaseFailures, ProgramConnectionServesTheFreeFunctions)
+{
+    auto& demo = host::testing::DemoDatabases::instance();
+    TnDMSQLDataSet::Conectar(demo.sqliteConnection());
+    std::unique_ptr<TnClientDataSet> data = ExecutarSQL(PegarSQL(QStringLiteral("SELECT COUNT(*) FROM Evento;")));
+    EXPECT_GT(CDS(data).Fields(0).AsInteger(), 0);
+    DestruirSQL(data);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_THROW(CDS(data), HostError);
+    TnDMSQLDataSet::Desconectar();
+    EXPECT_FALSE(TnDMSQLDataSet::Conectado());
+}
