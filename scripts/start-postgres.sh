@@ -3,6 +3,9 @@
 # loopback, makes sure the test role and database exist, and prints the
 # connection text the tests read from DARVELO_PG_TEST.
 set -euo pipefail
+# Only the connection text goes to standard output: the server tools chatter
+# ("Removed stale pid file.") and callers capture this script's output.
+exec 3>&1 1>&2
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 as_postgres() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else sudo -u postgres "$@"; fi; }
 
@@ -18,4 +21,4 @@ psql_admin() { as_postgres psql -p "$port" -qtAX "$@"; }
   psql_admin -c "CREATE ROLE darvelo LOGIN PASSWORD 'darvelo' CREATEDB" >/dev/null
 [ "$(psql_admin -c "SELECT 1 FROM pg_database WHERE datname = 'darvelo_test'")" = 1 ] ||
   as_postgres createdb -p "$port" -O darvelo darvelo_test
-echo "postgresql://darvelo:darvelo@127.0.0.1:$port/darvelo_test"
+echo "postgresql://darvelo:darvelo@127.0.0.1:$port/darvelo_test" >&3
