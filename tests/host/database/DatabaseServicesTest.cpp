@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace host;
 
@@ -191,6 +192,35 @@ TEST(DatabaseFailures, ALostPostgresConnectionIsReportedAsSuch)
         FAIL() << "a query ran on a terminated session";
     } catch (const HostError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("perdida"))) << error.what();
+    }
+}
+
+// A server that refuses the first connection was never reached: the message
+// says so, with the server's reason, and does not speak of a lost session.
+TEST(DatabaseFailures, ARefusedFirstPostgresConnectionIsNotALostOne)
+{
+    DARVELO_REQUIRE_POSTGRES();
+    struct Caso {
+        QString conexao;
+        QString motivo;
+    };
+    QUrl senhaErrada(host::testing::postgresTestConnection());
+    senhaErrada.setPassword(QStringLiteral("senha-errada"));
+    // Port 1 on loopback is closed: nothing listens there without root.
+    const Caso casos[] = {
+        {QStringLiteral("postgresql://darvelo:darvelo@127.0.0.1:1/darvelo_test"), QStringLiteral("refused")},
+        {senhaErrada.toString(), QStringLiteral("password authentication failed")},
+    };
+    for (const Caso& caso : casos) {
+        try {
+            TnDMSQLDataSet services(ConnectionText::parse(caso.conexao));
+            FAIL() << "connected: " << caso.conexao.toStdString();
+        } catch (const HostError& error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Não foi possível conectar ao banco de dados")))
+                << error.what();
+            EXPECT_TRUE(error.message().contains(caso.motivo)) << error.what();
+            EXPECT_FALSE(error.message().contains(QStringLiteral("perdida"))) << error.what();
+        }
     }
 }
 
